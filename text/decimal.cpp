@@ -1,0 +1,92 @@
+#include "text/decimal.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace text {
+namespace {
+
+// Beyond every double whatever the digits are, and far from overflowing.
+constexpr std::uint64_t kExponentLimit = 1'000'000'000'000;
+
+void SkipBlanks(WideView& text) {
+  while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
+}
+
+bool Take(WideView& text, char16_t unit) {
+  if (!text.starts_with(unit)) return false;
+  text.remove_prefix(1);
+  return true;
+}
+
+bool TakeSignIsMinus(WideView& text) { return !Take(text, u'+') && Take(text, u'-'); }
+
+// The value of the leading digits, or `limit` where it would be more.
+std::uint64_t ReadMagnitude(WideView text, std::uint64_t limit) {
+  std::uint64_t value = 0;
+  for (const char16_t unit : text) {
+    if (!IsDigit(unit)) break;
+    if (value > limit / 10) return limit;
+    value = value * 10 + (unit - u'0');
+  }
+  return std::min(value, limit);
+}
+
+}  // namespace
+
+std::int64_t ReadInteger(WideView text) noexcept {
+  constexpr std::uint64_t kTooLarge = std::uint64_t{1} << 63;
+  SkipBlanks(text);
+  const bool negative = TakeSignIsMinus(text);
+  const std::uint64_t magnitude = ReadMagnitude(text, kTooLarge);
+  if (magnitude == kTooLarge) return kIntegerOutOfRange;
+  return negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+}
+
+Decimal::Decimal(WideView text) noexcept {
+  SkipBlanks(text);
+  negative_ = TakeSignIsMinus(text);
+  TakeDigits(text, false);
+  if (Take(text, u'.')) TakeDigits(text, true);
+  if (Take(text, u'e') || Take(text, u'E')) {
+    const bool downward = TakeSignIsMinus(text);
+    const auto written = static_cast<std::int64_t>(ReadMagnitude(text, kExponentLimit));
+    exponent_ += downward ? -written : written;
+  }
+  for (; count_ > 0 && digits_[count_ - 1] == '0'; --count_) ++exponent_;
+}
+
+void Decimal::TakeDigits(WideView& text, bool behindPoint) {
+  for (; !text.empty() && IsDigit(text.front()); text.remove_prefix(1)) {
+    const char digit = static_cast<char>(text.front());
+    if (behindPoint) --exponent_;
+    if (count_ == digits_.size()) {
+      ++exponent_;
+      if (digit != '0') digits_.back() = digit;  // The last place stands for all that follow.
+    } else if (count_ > 0 || digit != '0') {
+      digits_[count_++] = digit;
+    }
+  }
+}
+
+double Decimal::ToDouble() const noexcept {
+  double magnitude = 0;
+  if (count_ > 0) {
+    char buffer[kMostDigits + 32];
+    char* end = std::copy_n(digits_.data(), count_, buffer);
+    *end++ = 'e';
+    end = std::to_chars(end, std::end(buffer), exponent_).ptr;
+    const bool outOfRange = std::from_chars(buffer, end, magnitude).ec != std::errc{};
+    if (outOfRange && exponent_ + static_cast<std::int64_t>(count_) > 0)
+      magnitude = std::numeric_limits<double>::infinity();
+  }
+  return negative_ ? -magnitude : magnitude;
+}
+
+bool Decimal::operator==(const Decimal& other) const noexcept {
+  return Digits() == other.Digits() &&
+         (count_ == 0 || (negative_ == other.negative_ && exponent_ == other.exponent_));
+}
+
+}  // namespace text
