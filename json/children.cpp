@@ -27,7 +27,8 @@ bool CanReach(std::int32_t position) { return position >= 0 && position < kMaxLi
 }  // namespace
 
 bool ArrayAppendNode(JsonNode* array, NodeRef&& child) {
-  return ArrayInsertNode(array, ListCount(ElementsOf(array)), std::move(child));
+  return child && MakeArray(array) && ListAppend(ElementsOf(array), child.get()) >= 0 &&
+         Adopt(array, child);
 }
 
 bool ArrayInsertNode(JsonNode* array, std::int32_t position, NodeRef&& child) {

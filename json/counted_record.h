@@ -53,10 +53,9 @@ inline std::int32_t NodeReleaseCall(CountedRecord* record) {
   return CallNodeFunction(record, &NodeFunctionTable::release);
 }
 
+// Frees the record and its function table.
 inline void FreeNodeBlocks(CountedRecord* record) {
-  if (!record) return;
-  platform::HeapFreeBlock(record->functions, record->heap);
-  platform::HeapFreeBlock(record, record->heap);
+  if (record) platform::HeapFreeBlock(record, record->heap);
 }
 
 // Owns one reference to a record. A raw pointer only borrows.
@@ -95,25 +94,17 @@ class Ref {
   Record* record_ = nullptr;
 };
 
-// A copy of `entries` on the heap; null when there is no memory.
-inline NodeFunctionTable* NewFunctionTable(const NodeFunctionTable& entries, Heap heap) {
-  auto* table = platform::HeapAllocRecord<NodeFunctionTable>(heap);
-  if (table) *table = entries;
-  return table;
-}
-
-// A zero-filled record that takes `functions` over; none when either could not be allocated.
-template <class Record>
-Ref<Record> NewCountedRecord(NodeFunctionTable* functions, Heap heap) {
-  auto* record = functions ? platform::HeapAllocRecord<Record>(heap) : nullptr;
-  if (!record) {
-    platform::HeapFreeBlock(functions, heap);
-    return {};
-  }
-  record->functions = functions;
-  record->refCount.store(1, std::memory_order_relaxed);
-  record->heap = heap;
-  return Ref<Record>::Adopt(record);
+// A zero-filled record with one reference; null when there is no memory. `Block` is the record
+// followed by `table`, which becomes its own copy of `functions`.
+template <class Block>
+Block* NewCountedRecord(const NodeFunctionTable& functions, Heap heap) {
+  auto* block = platform::HeapAllocRecord<Block>(heap);
+  if (!block) return nullptr;
+  block->table = functions;
+  block->functions = &block->table;
+  block->refCount.store(1, std::memory_order_relaxed);
+  block->heap = heap;
+  return block;
 }
 
 }  // namespace json

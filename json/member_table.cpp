@@ -63,14 +63,14 @@ bool Unlink(MemberTable& table, JsonNode*& link) {
 
 OwnedTable NewHashTable(Heap heap, std::int32_t bucketCount, float loadFactor) {
   if (bucketCount < 1 || !text::IsUsableLoadFactor(loadFactor)) return {};
-  OwnedTable table(NewContainerRecord<MemberTable>(heap));
+  OwnedTable table(NewContainerRecord<MemberTable>(heap, bucketCount));
   if (!table) return {};
-  table->buckets = platform::HeapAllocArray<JsonNode*>(bucketCount, table->heap);
+  table->buckets = FirstSlotsOf<JsonNode>(table.get());
   table->bucketCount = bucketCount;
   table->loadFactor = loadFactor;
   table->threshold = text::GrowthThreshold(bucketCount, loadFactor);
   table->order = NewList(table->heap).release();
-  if (!table->buckets || !table->order) return {};
+  if (!table->order) return {};
   return table;
 }
 
@@ -132,7 +132,7 @@ bool HashRehash(MemberTable* table) {
   for (JsonNode* member : oldBuckets) {
     while (member) LinkAtHead(*table, std::exchange(member, member->nextInBucket));
   }
-  platform::HeapFreeBlock(oldBuckets.data(), table->heap);
+  FreeSlots(table, oldBuckets.data());
   return true;
 }
 

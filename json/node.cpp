@@ -1,6 +1,7 @@
 #include "json/node.h"
 
 #include "json/member_table.h"
+#include "json/node_block.h"
 #include "json/node_list.h"
 #include "text/number_text.h"
 
@@ -14,7 +15,7 @@ constexpr NodeFunctionTable kNodeFunctions{NodeQueryInterface, NodeAddRef, NodeR
 template <class... Values>
 NodeRef NewNode(const JsonNode* relative, bool (*set)(JsonNode*, Values...), Values... values) {
   const Heap heap = relative ? relative->heap : platform::ProcessHeap();
-  NodeRef node = NewCountedRecord<JsonNode>(NewFunctionTable(kNodeFunctions, heap), heap);
+  NodeRef node = NodeRef::Adopt(NewCountedRecord<NodeBlock>(kNodeFunctions, heap));
   if (!set(node.get(), values...)) return {};
   return node;
 }
@@ -28,10 +29,20 @@ bool Install(JsonNode* node, JsonNodeType type, NodeValue value, char16_t* liter
   return true;
 }
 
+// A copy that is to replace the node's text and literal; null when there is no memory. A short
+// one cannot fail, which is as well, since it may overwrite what it replaces.
+char16_t* CopyTextFor(JsonNode* node, WideView text) {
+  if (!node) return nullptr;
+  auto& room = ShortTextOf(*node);
+  if (text.size() >= room.size()) return text::HeapCopyWide(text, node->heap).release();
+  WideView::traits_type::move(room.data(), text.data(), text.size());
+  room[text.size()] = u'\0';
+  return room.data();
+}
+
 bool SetSpelled(JsonNode* node, JsonNodeType type, NodeValue value, WideView literal) {
-  if (!node) return false;
-  text::HeapWide copy = text::HeapCopyWide(literal, node->heap);
-  return copy && Install(node, type, value, copy.release());
+  char16_t* copy = CopyTextFor(node, literal);
+  return copy && Install(node, type, value, copy);
 }
 
 }  // namespace
@@ -83,7 +94,8 @@ bool SetBoolNode(JsonNode* node, bool value) {
 }
 
 bool SetStringNode(JsonNode* node, WideView text) {
-  return node && SetStringNode(node, text::HeapCopyWide(text, node->heap));
+  char16_t* copy = CopyTextFor(node, text);
+  return copy && Install(node, JsonNodeType::kString, {.string = copy});
 }
 
 bool SetStringNode(JsonNode* node, text::HeapWide text) {
@@ -100,7 +112,8 @@ bool SetLiteralText(JsonNode* node, WideView text) {
   if (!node) return false;
   text::HeapWide copy = text::HeapCopyWide(text, node->heap);
   if (!copy) return false;
-  platform::HeapFreeBlock(std::exchange(node->literal, copy.release()), node->heap);
+  FreeText(*node, node->literal);
+  node->literal = copy.release();
   return true;
 }
 

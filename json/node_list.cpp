@@ -23,11 +23,10 @@ std::int32_t PositionOf(const NodeList* list, const void* item) {
 
 OwnedList NewList(platform::Heap heap, std::int32_t capacity) {
   if (capacity < 0) return {};
-  OwnedList list(NewContainerRecord<NodeList>(heap));
+  OwnedList list(NewContainerRecord<NodeList>(heap, capacity));
   if (!list) return {};
-  list->items = platform::HeapAllocArray<void*>(capacity, list->heap);
+  list->items = FirstSlotsOf<void>(list.get());
   list->capacity = capacity;
-  if (!list->items) return {};
   return list;
 }
 
@@ -38,20 +37,17 @@ bool ListFree(NodeList* list) {
 }
 
 std::int32_t ListAppend(NodeList* list, void* item) {
-  return ListInsert(list, ListCount(list), item);
+  if (!list || (list->count >= list->capacity && !ListGrow(list))) return -1;
+  list->items[list->count] = item;
+  return list->count++;
 }
 
 std::int32_t ListInsert(NodeList* list, std::int32_t position, void* item) {
-  if (!list || position < 0 || position > list->count) return -1;
-  if (list->count >= list->capacity && !ListGrow(list)) return -1;
-  void** end = list->items + list->count++;
-  std::copy_backward(list->items + position, end, end + 1);
+  if (position < 0 || position > ListCount(list) || ListAppend(list, item) < 0) return -1;
+  void** end = list->items + list->count;
+  std::copy_backward(list->items + position, end - 1, end);
   list->items[position] = item;
   return position;
-}
-
-void* ListGet(const NodeList* list, std::int32_t position) {
-  return Holds(list, position) ? list->items[position] : nullptr;
 }
 
 bool ListSetAt(NodeList* list, std::int32_t position, void* item) {
@@ -80,7 +76,7 @@ bool ListGrow(NodeList* list) {
   void** items = capacity ? platform::HeapAllocArray<void*>(capacity, list->heap) : nullptr;
   if (!items) return false;
   std::copy_n(list->items, list->count, items);
-  platform::HeapFreeBlock(std::exchange(list->items, items), list->heap);
+  FreeSlots(list, std::exchange(list->items, items));
   list->capacity = capacity;
   return true;
 }

@@ -34,7 +34,6 @@ OwnedList NewList(platform::Heap heap, std::int32_t capacity = kDefaultListCapac
 std::int32_t ListAppend(NodeList* list, void* item);
 std::int32_t ListInsert(NodeList* list, std::int32_t position, void* item);
 
-void* ListGet(const NodeList* list, std::int32_t position);
 bool ListSetAt(NodeList* list, std::int32_t position, void* item);
 bool ListRemoveAt(NodeList* list, std::int32_t position);
 
@@ -51,6 +50,10 @@ std::int32_t ListToArray(const NodeList* list, std::vector<void*>& out);
 inline std::int32_t ListCount(const NodeList* list) { return list ? list->count : 0; }
 inline std::int32_t ListItemCount(const NodeList* list) { return ListCount(list); }
 inline platform::Heap ListHeap(const NodeList* list) { return list ? list->heap : nullptr; }
+
+inline void* ListGet(const NodeList* list, std::int32_t position) {
+  return position >= 0 && position < ListCount(list) ? list->items[position] : nullptr;
+}
 
 // Valid until the list changes.
 inline std::span<void*> ListItems(const NodeList* list) {

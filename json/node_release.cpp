@@ -1,7 +1,7 @@
 // Taking nodes apart. It must not fail, so it neither recurses nor allocates.
 #include "json/children.h"
 #include "json/member_table.h"
-#include "json/node.h"
+#include "json/node_block.h"
 #include "json/node_list.h"
 
 namespace json {
@@ -28,13 +28,15 @@ class DoomedNodes {
     const auto children = ChildrenOf(&node);
     for (auto item = children.rbegin(); item != children.rend(); ++item) {
       JsonNode* child = AsNode(*item);
-      child->parent = --child->refCount == 0 ? std::exchange(first_, child) : nullptr;
+      // Nobody can race the only holder, which saves most nodes the interlocked decrement.
+      const bool last = child->refCount == 1 || --child->refCount == 0;
+      child->parent = last ? std::exchange(first_, child) : nullptr;
     }
   }
 
   void Clear(JsonNode& node) {
     if (node.type == JsonNodeType::kString) {
-      platform::HeapFreeBlock(std::exchange(node.value.string, nullptr), node.heap);
+      FreeText(node, node.value.string);
     } else if (node.type == JsonNodeType::kArray) {
       ReleaseChildren(node);
       ListFree(std::exchange(node.value.elements, nullptr));
@@ -42,7 +44,7 @@ class DoomedNodes {
       ReleaseChildren(node);
       HashFree(std::exchange(node.value.members, nullptr));
     }
-    FreeLiteral(node);
+    FreeText(node, node.literal);
   }
 
   void Reset(JsonNode& node) {
@@ -50,7 +52,7 @@ class DoomedNodes {
       ReleaseChildren(node);
       ListClearItems(ElementsOf(&node));
       HashClearEntries(MembersOf(&node));
-      FreeLiteral(node);
+      FreeText(node, node.literal);
     } else {
       Clear(node);
       node.value = {};
@@ -58,10 +60,6 @@ class DoomedNodes {
   }
 
  private:
-  static void FreeLiteral(JsonNode& node) {
-    platform::HeapFreeBlock(std::exchange(node.literal, nullptr), node.heap);
-  }
-
   JsonNode* first_ = nullptr;
 };
 

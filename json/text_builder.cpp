@@ -7,6 +7,10 @@ namespace {
 
 constexpr std::int32_t kDefaultCapacity = 12;
 
+struct BuilderBlock : TextBuilder {
+  NodeFunctionTable table;
+};
+
 std::int32_t SYSTEM_CALL BuilderReleaseEntry(CountedRecord* builder) {
   return BuilderRelease(static_cast<TextBuilder*>(builder));
 }
@@ -37,16 +41,15 @@ bool MakeRoom(TextBuilder* builder, std::size_t units) {
 }  // namespace
 
 Ref<TextBuilder> NewTextBuilder(std::int32_t capacity) {
-  const Heap heap = platform::ProcessHeap();
-  auto builder = NewCountedRecord<TextBuilder>(NewBuilderFunctionTable(heap), heap);
+  auto builder = Ref<TextBuilder>::Adopt(
+      NewCountedRecord<BuilderBlock>(NewBuilderFunctionTable(), platform::ProcessHeap()));
   const std::uint64_t bytes = capacity > 0 ? capacity : kDefaultCapacity;
   if (!builder || !Reallocate(*builder.get(), std::max(bytes, BytesFor(0)))) return {};
   return builder;
 }
 
-NodeFunctionTable* NewBuilderFunctionTable(Heap heap) {
-  return NewFunctionTable(
-      {NodeQueryInterface, NodeAddRef, BuilderReleaseEntry, BuilderFreeBufferEntry}, heap);
+NodeFunctionTable NewBuilderFunctionTable() {
+  return {NodeQueryInterface, NodeAddRef, BuilderReleaseEntry, BuilderFreeBufferEntry};
 }
 
 bool BuilderAppendWide(TextBuilder* builder, text::WideView text) {

@@ -17,7 +17,7 @@ struct TextBuilder : CountedRecord {
 
 // `capacity` is in bytes; 0 stands for the default.
 Ref<TextBuilder> NewTextBuilder(std::int32_t capacity = 0);
-NodeFunctionTable* NewBuilderFunctionTable(Heap heap);
+NodeFunctionTable NewBuilderFunctionTable();
 
 bool BuilderAppendWide(TextBuilder* builder, text::WideView text);
 bool BuilderAppendChar(TextBuilder* builder, char16_t unit);

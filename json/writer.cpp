@@ -7,8 +7,15 @@
 namespace json {
 namespace {
 
+// Where the text goes: into a builder, or only into the count of its length.
+bool Append(TextBuilder* builder, WideView units) { return BuilderAppendUnits(builder, units); }
+bool Append(TextBuilder* builder, char16_t unit) { return BuilderAppendChar(builder, unit); }
+bool Append(std::uint64_t* length, WideView units) { return (*length += units.size()) < INT32_MAX; }
+bool Append(std::uint64_t* length, char16_t unit) { return Append(length, {&unit, 1}); }
+
+template <class Sink>
 struct Writer {
-  TextBuilder* builder;
+  Sink* sink;
   bool pretty;
   bool escape;
 
@@ -69,15 +76,19 @@ struct Writer {
     return written;
   }
 
-  bool Write(WideView units) const { return BuilderAppendUnits(builder, units); }
-  bool Write(char16_t unit) const { return BuilderAppendChar(builder, unit); }
+  bool Write(WideView units) const { return Append(sink, units); }
+  bool Write(char16_t unit) const { return Append(sink, unit); }
 };
 
-// None unless all of the text is there.
+// None unless all of the text is there. Measuring it first costs less than the fresh memory that
+// a builder goes through while it doubles.
 Ref<TextBuilder> Serialize(const JsonNode* node, bool pretty, bool escape) {
-  if (!node) return {};
+  std::uint64_t length = 0;
+  if (!node || !Writer<std::uint64_t>{&length, pretty, escape}.WriteNode(*node, 0)) return {};
   Ref<TextBuilder> builder = NewTextBuilder();
-  if (!SerializeNode(*node, builder.get(), pretty, /*nesting=*/0, escape)) return {};
+  if (!BuilderGrow(builder.get(), length) ||
+      !SerializeNode(*node, builder.get(), pretty, /*nesting=*/0, escape))
+    return {};
   return builder;
 }
 
@@ -93,7 +104,7 @@ Wide SerializeToWide(const JsonNode* node, bool pretty, bool escape) {
 
 bool SerializeNode(const JsonNode& node, TextBuilder* builder, bool pretty, std::int32_t nesting,
                    bool escape) {
-  return Writer{builder, pretty, escape}.WriteNode(node, nesting);
+  return Writer<TextBuilder>{builder, pretty, escape}.WriteNode(node, nesting);
 }
 
 }  // namespace json

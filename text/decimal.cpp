@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 
 namespace text {
@@ -9,6 +10,12 @@ namespace {
 
 // Beyond every double whatever the digits are, and far from overflowing.
 constexpr std::uint64_t kExponentLimit = 1'000'000'000'000;
+
+// What a double holds without rounding.
+constexpr std::size_t kExactDigits = 15;
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 void SkipBlanks(WideView& text) {
   while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
@@ -58,21 +65,29 @@ Decimal::Decimal(WideView text) noexcept {
 }
 
 void Decimal::TakeDigits(WideView& text, bool behindPoint) {
-  for (; !text.empty() && IsDigit(text.front()); text.remove_prefix(1)) {
-    const char digit = static_cast<char>(text.front());
-    if (behindPoint) --exponent_;
-    if (count_ == digits_.size()) {
-      ++exponent_;
-      if (digit != '0') digits_.back() = digit;  // The last place stands for all that follow.
-    } else if (count_ > 0 || digit != '0') {
-      digits_[count_++] = digit;
-    }
-  }
+  WideView run = text.substr(0, std::find_if_not(text.begin(), text.end(), IsDigit) - text.begin());
+  text.remove_prefix(run.size());
+  if (behindPoint) exponent_ -= std::ssize(run);
+  while (count_ == 0 && run.starts_with(u'0')) run.remove_prefix(1);
+
+  const std::size_t kept = std::min(run.size(), digits_.size() - count_);
+  std::copy_n(run.begin(), kept, digits_.begin() + count_);
+  count_ += kept;
+  run.remove_prefix(kept);
+  exponent_ += std::ssize(run);
+  // The last place stands for all that follow.
+  if (run.find_first_not_of(u'0') != run.npos) digits_.back() = '1';
 }
 
 double Decimal::ToDouble() const noexcept {
   double magnitude = 0;
-  if (count_ > 0) {
+  if (count_ <= kExactDigits && std::abs(exponent_) < std::ssize(kExactPowers)) {
+    // Both operands are exact, so the one operation rounds correctly.
+    std::int64_t integer = 0;
+    for (const char digit : Digits()) integer = integer * 10 + (digit - '0');
+    const double power = kExactPowers[std::abs(exponent_)];
+    magnitude = exponent_ < 0 ? integer / power : integer * power;
+  } else if (count_ > 0) {
     char buffer[kMostDigits + 32];
     char* end = std::copy_n(digits_.data(), count_, buffer);
     *end++ = 'e';
