@@ -11,7 +11,6 @@ HFONT FontStore::Get(const Font& font) {
     description.lfHeight = -font.pixels;
     description.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     description.lfCharSet = GB2312_CHARSET;
-    description.lfQuality = ANTIALIASED_QUALITY;
     font.face.copy(description.lfFaceName, LF_FACESIZE - 1);
     handle.reset(CreateFontIndirectW(&description));
   }
