@@ -14,19 +14,9 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"QingwukeKitWindow";
 constexpr UINT kDestroyMessage = WM_USER;
-constexpr DWORD kStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 Point PointOf(LPARAM packed) { return {GET_X_LPARAM(packed), GET_Y_LPARAM(packed)}; }
-
-// Without a frame, a maximised window would cover the taskbar too.
-void MaximiseToWorkArea(HWND window, MINMAXINFO& limits) {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return;
-  const Rect work = FromNative(monitor.rcWork);
-  limits.ptMaxPosition = {work.left - monitor.rcMonitor.left, work.top - monitor.rcMonitor.top};
-  limits.ptMaxSize = {work.width, work.height};
-}
 
 }  // namespace
 
@@ -108,9 +98,6 @@ std::optional<LRESULT> Window::OnMessage(UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_NCHITTEST:
       return tree_.input.ControlAt(ToClient(lParam)) ? HTCLIENT : HTCAPTION;
-    case WM_GETMINMAXINFO:
-      MaximiseToWorkArea(tree_.Handle(), *reinterpret_cast<MINMAXINFO*>(lParam));
-      return 0;
     case WM_SIZE:
       if (wParam != SIZE_MINIMIZED) tree_.Resize({LOWORD(lParam), HIWORD(lParam)});
       return 0;

@@ -50,7 +50,7 @@ void HostApi::Destroy() {
 
 OwnedHostApi HostApi::Copy() const { return WithTable(table_->Copy()); }
 
-bool HostApi::LoadTable(Text table) { return table_->Parse(table); }
+bool HostApi::LoadTable(HostApiTable table) { return table_->Parse(table); }
 
 std::string HostApi::OutputLog(Text text) const { return CallForText("输出日志", text); }
 

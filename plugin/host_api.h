@@ -12,6 +12,9 @@ namespace plugin {
 // What the platform is told about a press of a button.
 enum class ResponseCode : std::int32_t { kAnswered = 0, kNotRunning = 1, kInCooldown = 2 };
 
+// The text of a JSON object from the names of host functions to their addresses.
+using HostApiTable = std::string_view;
+
 class HostApi;
 
 void DestroyHostApi(HostApi* api);
@@ -35,8 +38,8 @@ class HostApi final {
   virtual void Destroy();
   virtual OwnedHostApi Copy() const;  // Shares the table.
 
-  // A JSON object from names to addresses. An empty text keeps the table; a faulty one empties it.
-  virtual bool LoadTable(Text table);
+  // An empty text keeps the table; a faulty one empties it.
+  virtual bool LoadTable(HostApiTable table);
 
   virtual std::string OutputLog(Text text) const;
   virtual bool IsLoggedIn() const;

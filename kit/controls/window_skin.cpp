@@ -10,6 +10,18 @@ constexpr int kTabRadius = 8;
 
 enum SkinImage { kBackground = 0, kClose = 1, kMaximise = 4, kRestore = 7, kMinimise = 10 };
 
+std::optional<Rect> MaximisedPlace(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor))
+    return std::nullopt;
+  Rect place = FromNative(monitor.rcWork);
+  // A window that fills the monitor counts as full-screen: a hidden taskbar could not come up, and
+  // Wine would capture the mouse.
+  if (EqualRect(&monitor.rcWork, &monitor.rcMonitor)) --place.height;
+  return place;
+}
+
 }  // namespace
 
 Rect WindowEx::Bounds() const { return tree_.ClientArea(); }
@@ -37,14 +49,30 @@ Rect CaptionButton::Bounds() const {
   return {tree_.ClientArea().Right() - fromRight, 0, kButtonSize.width, kButtonSize.height};
 }
 
-CaptionButton::Action CaptionButton::CurrentAction() const {
-  if (role_ == Role::kClose) return {SC_CLOSE, kClose};
-  if (role_ == Role::kMinimise) return {SC_MINIMIZE, kMinimise};
-  return IsZoomed(tree_.Handle()) ? Action{SC_RESTORE, kRestore} : Action{SC_MAXIMIZE, kMaximise};
+int CaptionButton::FirstImage() const {
+  if (role_ == Role::kMaximise) return restoredPlace_ ? kRestore : kMaximise;
+  return role_ == Role::kClose ? kClose : kMinimise;
 }
 
 void CaptionButton::OnClick() {
-  PostMessageW(tree_.Handle(), WM_SYSCOMMAND, CurrentAction().systemCommand, 0);
+  if (role_ == Role::kMaximise) {
+    MaximiseOrRestore();
+  } else {
+    PostMessageW(tree_.Handle(), WM_SYSCOMMAND, role_ == Role::kClose ? SC_CLOSE : SC_MINIMIZE, 0);
+  }
+}
+
+// By moving the window, since under Wine a window manager may refuse to maximise one that has no
+// sizing frame.
+void CaptionButton::MaximiseOrRestore() {
+  const HWND window = tree_.Handle();
+  RECT current;
+  if (!GetWindowRect(window, &current)) return;
+  const auto place = restoredPlace_ ? restoredPlace_ : MaximisedPlace(window);
+  if (!place) return;
+  restoredPlace_ = restoredPlace_ ? std::nullopt : std::optional(FromNative(current));
+  SetWindowPos(window, nullptr, place->left, place->top, place->width, place->height,
+               SWP_NOZORDER | SWP_NOCOPYBITS);
 }
 
 // The glyphs are white, so they sit on a tab that hangs from the window's corner.
@@ -53,7 +81,7 @@ void CaptionButton::Paint(Canvas& canvas) {
   canvas.Fill({tree_.ClientArea().Right() - tabWidth, -kTabRadius, tabWidth + kTabRadius,
                kButtonSize.height + kTabRadius},
               Colors().captionTab, kTabRadius);
-  const int image = CurrentAction().firstImage + IsHovered() + IsPushed();
+  const int image = FirstImage() + IsHovered() + IsPushed();
   DrawImage(canvas, image, Bounds().Centred(ImageAt(image).NativeSize()));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "kit/controls/buttons.h"
 
 // What stands in for the system's frame.
@@ -28,15 +30,12 @@ class CaptionButton : public Clickable {
   void Paint(Canvas& canvas) override;
 
  private:
-  struct Action {
-    int systemCommand;
-    int firstImage;
-  };
-
-  Action CurrentAction() const;
+  int FirstImage() const;
   void OnClick() override;
+  void MaximiseOrRestore();
 
   Role role_;
+  std::optional<Rect> restoredPlace_;  // While this button has the window maximised.
 };
 
 }  // namespace kit

@@ -16,9 +16,10 @@ TEST_CASE_FIXTURE(Operator, "the window stands in for the system's frame") {
   CHECK((Bounds().left == 30 && Bounds().top == 20));
 
   Click(kMaximise);
-  REQUIRE(Eventually([] { return IsZoomed(Window()); }));
+  CHECK((Bounds().left == 0 && Bounds().right == GetSystemMetrics(SM_CXSCREEN)));
+  CHECK(Bounds().bottom < GetSystemMetrics(SM_CYSCREEN));  // Maximised is not full-screen.
   Click({Bounds().right - Bounds().left - 45, kMaximise.y});
-  REQUIRE(Eventually([] { return !IsZoomed(Window()); }));
+  CHECK((Bounds().left == 30 && Bounds().right == 30 + 1125));
 
   Click(kMinimise);
   REQUIRE(Eventually([] { return IsIconic(Window()); }));
