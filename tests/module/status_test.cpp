@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "devhost/message_loop.h"
 #include "tests/module/bot.h"
 
@@ -18,6 +20,24 @@ struct StatusBot : Bot {
     Store("按钮配置", "冷却CD", "600");
   }
 };
+
+// In milliseconds, of all processors together.
+struct CpuTimes {
+  CpuTimes operator-(const CpuTimes& other) const { return {idle - other.idle, all - other.all}; }
+
+  double idle;
+  double all;
+};
+
+CpuTimes ReadCpuTimes() {
+  constexpr double kUnitsPerMillisecond = 10'000;
+  SYSTEM_INFO system;
+  GetSystemInfo(&system);
+  FILETIME idle;
+  REQUIRE(GetSystemTimes(&idle, nullptr, nullptr));
+  return {.idle = std::bit_cast<std::uint64_t>(idle) / kUnitsPerMillisecond,
+          .all = static_cast<double>(GetTickCount64() * system.dwNumberOfProcessors)};
+}
 
 }  // namespace
 
@@ -109,13 +129,21 @@ TEST_CASE_FIXTURE(StatusBot, "host functions may be missing or return null") {
   CHECK(made[5].find("┃官机昵称：\r\n┃appid：\r\n") != made[5].npos);
 }
 
-TEST_CASE("the first report measures the CPU since Init") {
-  bool belowFull = false;
-  for (int attempt = 0; attempt < 30 && !belowFull; ++attempt) {  // The machine may really be busy.
-    Bot bot;
-    Sleep(300);
-    bot.host.PressButton("g", "u", "运行状态");
-    belowFull = bot.TakeCalls().at(6).find("CPU占用率：100%") == std::string::npos;
-  }
-  CHECK(belowFull);
+TEST_CASE_FIXTURE(LoadedBot, "the first report measures the CPU since Init") {
+  const CpuTimes beforeInit = ReadCpuTimes();
+  host.Init();
+  const CpuTimes afterInit = ReadCpuTimes();
+  Sleep(1000);
+  const CpuTimes beforePress = ReadCpuTimes();
+  host.PressButton("g", "u", "运行状态");
+  const CpuTimes afterPress = ReadCpuTimes();
+
+  const std::string report = TakeCalls().at(6), label = "CPU占用率：";
+  const int reported = std::stoi(report.substr(report.find(label) + label.size()));
+
+  // The plug-in's span lies between these two, however long a busy machine holds either call up.
+  const CpuTimes shortest = beforePress - afterInit, longest = afterPress - beforeInit;
+  constexpr double kMargin = 10;
+  CHECK(reported >= 100 - 100 * longest.idle / shortest.all - kMargin);
+  CHECK(reported <= 100 - 100 * shortest.idle / longest.all + kMargin);
 }
