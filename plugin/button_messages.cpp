@@ -62,7 +62,7 @@ void WaitProcessingEvents(std::int32_t milliseconds) {
   if (milliseconds <= 0) return;
   const std::uint32_t start = platform::TickCount();
   do {
-    platform::DispatchPendingMessages();
+    if (!platform::DispatchPendingMessages()) return;
   } while (platform::TickCount() - start <= static_cast<std::uint32_t>(milliseconds));
 }
 

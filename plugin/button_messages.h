@@ -17,7 +17,8 @@ void SendButtonToUser(const std::string& userId, const std::string& message,
 void SendButtonToGroup(const std::string& groupId, const std::string& message,
                        const config::ButtonSlot& slot);
 
-// Keeps the thread's window messages flowing, and never sleeps.
+// Keeps the thread's window messages flowing, and never sleeps. Returns at once where it is nested
+// too deeply to dispatch them.
 void WaitProcessingEvents(std::int32_t milliseconds);
 
 }  // namespace plugin

@@ -12,7 +12,7 @@ std::int64_t DiskTotalKb();
 std::int64_t DiskFreeKb();
 
 // The load of all processors since the previous sample, from 1 to 100 percent. Dispatches the
-// thread's pending window messages first.
+// thread's pending window messages first, unless it is nested too deeply for that.
 int CpuUsage();
 
 // Gives the first CpuUsage something to compare with. Dispatches nothing.

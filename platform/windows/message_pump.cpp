@@ -2,8 +2,19 @@
 
 #include <windows.h>
 
+#include "platform/guard.h"
+
 namespace platform {
 namespace {
+
+constexpr int kMostNestedLoops = 32;
+
+int runningLoops = 0;
+
+auto EnterLoop() {
+  ++runningLoops;
+  return ScopeExit([] { --runningLoops; });
+}
 
 enum class Next { kDispatched, kNothing, kQuit };
 
@@ -25,16 +36,22 @@ Next DispatchNext() {
 
 }  // namespace
 
-void DispatchPendingMessages() {
+bool DispatchPendingMessages() {
+  if (runningLoops >= kMostNestedLoops) return false;
+  const auto leave = EnterLoop();
   while (DispatchNext() == Next::kDispatched) continue;
+  return true;
 }
 
 void DispatchMessagesWhile(const std::function<bool()>& condition) {
+  const auto leave = EnterLoop();
   while (condition()) {
     const Next next = DispatchNext();
     if (next == Next::kQuit) return;
     if (next == Next::kNothing && condition()) WaitMessage();
   }
 }
+
+bool IsDispatching() { return runningLoops > 0; }
 
 }  // namespace platform

@@ -63,6 +63,37 @@ TEST_CASE_FIXTURE(Bot, "delays add up, and the host's work goes on inside them")
         Texts{R"(发送单聊markdown(u,,,,{"id":"2"},0))", ButtonCall("1"), ButtonCall("2")});
 }
 
+TEST_CASE_FIXTURE(Bot, "a backlog is answered in full, and only its first 32 wait") {
+  constexpr int kBacklog = 3000, kWaiting = 32;
+  Store("按钮配置", "发送按钮", "真");
+  Store("按钮配置", "发送延迟", "1000");
+  std::function<void(const std::string&)> deliver;
+  SUBCASE("messages") {
+    deliver = [&](const std::string& group) { host.GroupMessage(group, "hi"); };
+  }
+  SUBCASE("presses") {
+    deliver = [&](const std::string& group) { host.PressButton(group, "u", "运行状态"); };
+  }
+  std::vector<int> answered;
+  host.onCall = [&](const devhost::HostCall& call) {
+    if (call.function.starts_with("发送")) answered.push_back(std::stoi(call.arguments[0]));
+  };
+
+  const devhost::MessageLoop loop;
+  for (int group = 2; group <= kBacklog; ++group)
+    loop.Post([&, group] { deliver(std::to_string(group)); });
+  deliver("1");
+
+  std::vector<int> expected;
+  for (int group = kWaiting + 1; group <= kBacklog; ++group) expected.push_back(group);
+  for (int group = kWaiting; group >= 1; --group) expected.push_back(group);
+  CHECK((answered == expected));
+
+  const DWORD start = GetTickCount();
+  host.GroupMessage("0", "later");
+  CHECK(GetTickCount() - start > 1000);
+}
+
 TEST_CASE_FIXTURE(Bot, "WM_QUIT stays in the host's queue") {
   Store("按钮配置", "发送按钮", "真");
   Store("按钮配置", "发送延迟", "30");
