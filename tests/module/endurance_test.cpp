@@ -73,6 +73,8 @@ void VisitEveryPage() {
   SendMessageW(window, WM_CLOSE, 0, 0);
 }
 
+LRESULT CALLBACK RefuseWindows(int event, WPARAM, LPARAM) { return event == HCBT_CREATEWND; }
+
 }  // namespace
 
 TEST_CASE("100 loads and unloads") {
@@ -109,5 +111,27 @@ TEST_CASE("20 openings of the window, with the library loaded anew for each") {
     host.exports.setting();
     WNDCLASSW windowClass;
     CHECK_FALSE(GetClassInfoW(host.Module(), kWindowClass, &windowClass));
+  });
+}
+
+TEST_CASE("20 loads with an exception in each") {
+  StoreBusySettings();
+  platform::Guard<HMODULE, FreeLibrary> runtime;
+  SUBCASE("alone in the host") {}
+  SUBCASE("beside the compiler's shared runtime") {
+    runtime.reset(LoadLibraryA(SHARED_RUNTIME_FILE));
+    REQUIRE(runtime);
+  }
+  const platform::Guard<HHOOK, UnhookWindowsHookEx> hook(
+      SetWindowsHookExW(WH_CBT, RefuseWindows, nullptr, GetCurrentThreadId()));
+  REQUIRE(hook);
+  CheckNothingIsLeftBy(20, [] {
+    devhost::Host host;
+    int answers = 0;
+    host.onCall = [&](const devhost::HostCall&) { ++answers; };
+    host.Init();
+    host.exports.setting();
+    host.GroupMessage("g", "hi");
+    CHECK(answers == 2);
   });
 }
