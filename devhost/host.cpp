@@ -25,12 +25,12 @@ void Bind(HMODULE library, const std::string& name, Function& function) {
 
 }  // namespace
 
-Host::Host() : library_(LoadLibraryA(kPluginFileName)), loginTime_(HostTime()) {
+Host::Host(const std::string& pluginFile)
+    : library_(LoadLibraryA(pluginFile.c_str())), loginTime_(HostTime()) {
   if (!library_) {
     const DWORD error = GetLastError();
-    throw std::runtime_error(std::string("cannot load ") + kPluginFileName + ": error " +
-                             std::to_string(error) + ", ANSI code page " +
-                             std::to_string(GetACP()));
+    throw std::runtime_error("cannot load " + pluginFile + ": error " + std::to_string(error) +
+                             ", ANSI code page " + std::to_string(GetACP()));
   }
   Bind(Module(), "Disable", exports.disable);
   Bind(Module(), "Enable", exports.enable);

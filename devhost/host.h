@@ -37,7 +37,7 @@ class Host {
   };
 
   // Throws std::runtime_error when the library or one of its exports is missing.
-  Host();
+  explicit Host(const std::string& pluginFile = kPluginFileName);
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
   ~Host();

@@ -9,4 +9,7 @@ std::string ExecutablePath();
 
 bool ChangeCurrentDirectory(const std::string& directory);
 
+// Keeps the module that this code is linked into loaded until the process ends.
+void PinThisModule();
+
 }  // namespace platform

@@ -3,7 +3,7 @@
 // Every export is __stdcall and runs on the host's thread, one thread at a time. Texts are
 // zero-terminated GBK, may be null, and are copied before anything else happens. No exception gets
 // out. While a send delay or the settings window dispatches messages, any export may be called
-// again; the library must not be unloaded before the outermost call has returned.
+// again; the library may be freed from there only after Uninit, which then keeps it loaded.
 #include "platform/catch_all.h"
 #include "plugin/button_messages.h"
 #include "plugin/globals.h"

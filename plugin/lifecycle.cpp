@@ -2,6 +2,7 @@
 
 #include "config/data_directory.h"
 #include "config/settings_file.h"
+#include "platform/message_pump.h"
 #include "platform/process.h"
 #include "plugin/config_cache.h"
 #include "plugin/globals.h"
@@ -62,7 +63,10 @@ void OnEnable() {
 void OnDisable() { buttonIdCache->Reset(); }
 
 // The host may go on calling after this, so the globals stay until the library is unloaded.
-void OnUninit() {}
+void OnUninit() {
+  // The host is about to free the code that a call further up the stack will return into.
+  if (platform::IsDispatching()) platform::PinThisModule();
+}
 
 void OnSetting() { settings::SettingsWindow::Open(); }
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/windows/this_module.h"
+
 namespace platform {
 
 std::string ExecutablePath() {
@@ -14,6 +16,12 @@ std::string ExecutablePath() {
 
 bool ChangeCurrentDirectory(const std::string& directory) {
   return SetCurrentDirectoryA(directory.c_str());
+}
+
+void PinThisModule() {
+  HMODULE pinned;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                     reinterpret_cast<LPCWSTR>(ThisModule()), &pinned);
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "tests/module/bot.h"
+#include "tests/module/operator.h"
 
 namespace {
 
@@ -51,11 +51,47 @@ TEST_CASE_FIXTURE(LoadedBot, "before Init nothing is created and no host functio
 
 TEST_CASE("loading moves to the host's directory, and unloading really unloads") {
   REQUIRE(SetCurrentDirectoryA("C:\\"));
-  { const devhost::Host host; }
+  {
+    devhost::Host host;
+    host.PressButton("g", "u", "运行状态");
+    host.exports.uninit();
+  }
   char directory[MAX_PATH];
   GetCurrentDirectoryA(MAX_PATH, directory);
   CHECK(directory + std::string("\\") == HostFolder());
   CHECK(GetModuleHandleA(devhost::kPluginFileName) == nullptr);
+}
+
+TEST_CASE("a call outlives an unload inside it, and the plug-in can be loaded again") {
+  using devhost::Exports;
+  // Each has a copy of the library, since that stays in the process.
+  const std::pair<std::string, void (*)(Exports)> rows[] = {
+      {"in_a_delay.dll", [](Exports exports) { exports.onFriendMsg("", "u", "", "", "", "", ""); }},
+      {"in_the_window.dll", [](Exports exports) { exports.setting(); }},
+  };
+  const devhost::MessageLoop loop;
+  for (const auto& [name, call] : rows) {
+    const std::string file = HostFolder() + name;
+    WriteAll(file, ReadAll(HostFolder() + devhost::kPluginFileName));
+    std::optional<devhost::Host> host(file);
+    host->Init();
+    host->exports.enable();
+    WriteAll(SettingsFile(), "[按钮配置]\r\n发送按钮=真\r\n发送延迟=30\r\n");
+    loop.Post([&] {
+      host->exports.disable();
+      host->exports.uninit();
+      host.reset();
+      if (const HWND window = Operator::Window()) PostMessageW(window, WM_CLOSE, 0, 0);
+    });
+    call(host->exports);
+    REQUIRE_FALSE(host);
+
+    int answers = 0;
+    host.emplace(file).onCall = [&](const devhost::HostCall&) { ++answers; };
+    host->Init();
+    host->GroupMessage("g", "hi");
+    CHECK(answers == 1);
+  }
 }
 
 TEST_CASE_FIXTURE(LoadedBot,
