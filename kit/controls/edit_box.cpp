@@ -1,7 +1,10 @@
 #include "kit/controls/edit_box.h"
 
+#include <optional>
+
 #include "kit/control_tree.h"
 #include "platform/catch_all.h"
+#include "platform/guard.h"
 #include "platform/windows/this_module.h"
 #include "platform/windows/utf16.h"
 #include "text/wide.h"
@@ -13,6 +16,22 @@ constexpr int kRadius = 8;
 constexpr int kPaddingX = 10;
 constexpr int kPaddingY = 3;
 constexpr WPARAM kControlA = 1;
+
+// Wine's control pastes at Shift+Insert without sending itself WM_PASTE.
+bool IsPaste(UINT message, WPARAM key) {
+  return message == WM_PASTE ||
+         (message == WM_KEYDOWN && key == VK_INSERT && GetKeyState(VK_SHIFT) < 0);
+}
+
+std::optional<std::wstring> ClipboardText(HWND reader) {
+  if (!OpenClipboard(reader)) return std::nullopt;
+  const platform::ScopeExit close(CloseClipboard);
+  const HANDLE block = GetClipboardData(CF_UNICODETEXT);
+  const auto* units = static_cast<const wchar_t*>(block ? GlobalLock(block) : nullptr);
+  if (!units) return std::nullopt;
+  const platform::ScopeExit unlock([&] { GlobalUnlock(block); });
+  return std::wstring(units, GlobalSize(block) / sizeof(wchar_t));
+}
 
 }  // namespace
 
@@ -70,6 +89,14 @@ void EditboxEx::OnLayout() {
 
 void EditboxEx::SelectAll() const { SendMessageW(edit_, EM_SETSEL, 0, -1); }
 
+// The system's control stops at CR LF, but lets either through where it stands alone.
+void EditboxEx::PasteFirstLine() const {
+  if (const auto text = ClipboardText(edit_)) {
+    const std::wstring line = text->substr(0, text->find_first_of(L"\r\n"));
+    SendMessageW(edit_, EM_REPLACESEL, true, reinterpret_cast<LPARAM>(line.c_str()));
+  }
+}
+
 LRESULT CALLBACK EditboxEx::Procedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   auto& self = *reinterpret_cast<EditboxEx*>(GetWindowLongPtrW(edit, GWLP_USERDATA));
   if (platform::CatchAll([&] { return self.Intercept(message, wParam, lParam); })) return 0;
@@ -81,6 +108,10 @@ bool EditboxEx::Intercept(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCDESTROY) edit_ = nullptr;
   if (message == WM_MOUSEWHEEL || (message == WM_KEYDOWN && wParam == VK_TAB)) {
     SendMessageW(tree_.Handle(), message, wParam, lParam);
+    return true;
+  }
+  if (IsPaste(message, wParam)) {
+    PasteFirstLine();
     return true;
   }
   if (message != WM_CHAR) return false;

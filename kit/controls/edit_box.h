@@ -30,6 +30,7 @@ class EditboxEx : public Control {
   // True for a message that the system's control is not to see.
   bool Intercept(UINT message, WPARAM wParam, LPARAM lParam);
   void SelectAll() const;
+  void PasteFirstLine() const;
 
   HWND edit_;  // Goes with the window; null from then on.
   WNDPROC systemProcedure_ = nullptr;

@@ -9,6 +9,15 @@ constexpr COLORREF kPaper = RGB(255, 255, 255);
 // A spot inside a switch's box, beside its tick.
 constexpr POINT InBox(POINT switchCentre) { return {switchCentre.x - 4, switchCentre.y - 6}; }
 
+void PutOnClipboard(const std::wstring& text) {
+  const HGLOBAL block = GlobalAlloc(GHND, (text.size() + 1) * sizeof(wchar_t));
+  text.copy(static_cast<wchar_t*>(GlobalLock(block)), text.size());
+  GlobalUnlock(block);
+  REQUIRE(OpenClipboard(Operator::Window()));
+  CHECK((EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, block)));
+  CloseClipboard();
+}
+
 }  // namespace
 
 TEST_CASE_FIXTURE(Operator, "each change is in the file at once, even before Enable") {
@@ -98,5 +107,30 @@ TEST_CASE_FIXTURE(Operator, "the keyboard alone is enough") {
   Press(VK_TAB, VK_SHIFT);
   Press(VK_SPACE);
   CHECK(Stored("按钮配置", "防刷屏") == "真");
+  Close();
+}
+
+TEST_CASE_FIXTURE(Operator, "pasted text ends at its first line end") {
+  const struct {
+    const wchar_t* text;
+    WORD key, modifier;
+  } rows[] = {
+      {L"id\r", 'V', VK_CONTROL},
+      {L"id\nx\ry", 'V', VK_CONTROL},
+      {L"id\rx", VK_INSERT, VK_SHIFT},
+  };
+  InitAndEnable();
+  Open();
+  ShowPage(1);
+  Click(ButtonId(0));
+  for (const auto& row : rows) {
+    Press('A', VK_CONTROL);
+    Type(L"<>");
+    Press(VK_LEFT);
+    PutOnClipboard(row.text);
+    Press(row.key, row.modifier);
+    Type(L"7");
+    CHECK(Stored("按钮ID", "按钮ID") == "<id7>");
+  }
   Close();
 }
