@@ -4,6 +4,7 @@
 #include "config/ini_file.h"
 #include "config/settings_file.h"
 #include "plugin/time_figures.h"
+#include "text/gbk.h"
 #include "text/number_text.h"
 
 namespace plugin {
@@ -19,7 +20,7 @@ double Seconds(const std::string& number) { return text::Int64FromText(number); 
 bool StartsWithDoubleByteCharacter(std::string_view text) {
   if (text.size() < 2) return false;
   const unsigned char lead = text[0], trail = text[1];
-  return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
+  return text::IsLeadByte(lead) && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
 }
 
 bool NeedsEscape(unsigned char byte, bool first, bool last) {

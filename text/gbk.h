@@ -6,12 +6,12 @@
 #include <vector>
 
 // Searching and cutting GBK text. The second byte of a character can look like "\", "|", "[" or
-// "]", so these step by character: a byte of 0x80 or above starts one of two bytes.
+// "]", so these step by character: a byte from 0x81 to 0xFE starts one of two bytes.
 namespace text {
 
 inline constexpr std::size_t kNotFound = std::string_view::npos;
 
-inline bool IsLeadByte(char byte) { return static_cast<unsigned char>(byte) >= 0x80; }
+inline bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 
 // The byte position of the first or last occurrence. `from` is the start of a character.
 std::size_t Find(std::string_view text, std::string_view wanted, std::size_t from = 0);

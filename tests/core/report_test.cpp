@@ -67,6 +67,7 @@ TEST_CASE("values are cut out of the online information by their markers") {
       R"({"botName":"小梧","appid":"1","sendNum":42,"loginTime":7,"version":"3.2.1"})";
   CHECK(BotNameIn(info) + AppIdIn(info) + MessagesSentIn(info) + LoginTimeIn(info) == "小梧1427");
   CHECK(HostVersionIn(info) == "3.2.1");
+  CHECK(BotNameIn("{\"botName\":\"B\x80\",\"appid\":\"1\"}") == "B\x80");  // The euro sign.
   CHECK(MessagesSentIn(R"({"sendNum":42})") == "42}");
   CHECK(HostVersionIn(R"({"version":"1","os_version":"2"})") == R"(1","os_)");
   CHECK(AppIdIn(R"({"appid": "1"})") + AppIdIn(R"(appid":")") + AppIdIn("") == "");

@@ -31,6 +31,7 @@ TEST_CASE_FIXTURE(Bot, "in keyword mode a slot answers exactly its keywords, onc
       {"|", "", 0},
       {"||", "", 1},
       {"|a|last", "last", 1},
+      {"|5\x80|菜单|", "菜单", 1},  // 0x80 is the euro sign.
       {upToTheCut + "abcdef|", "abc", 0},
       {upToTheCut + "abcdef|", "abcdef", 1},
       {KeywordListOf(65000) + "end|", "end", 1},
