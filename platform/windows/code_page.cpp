@@ -16,9 +16,11 @@ std::u16string DecodeCodePage(std::string_view bytes, unsigned codePage) {
 }
 
 std::string EncodeCodePage(std::u16string_view units, unsigned codePage) {
+  // A look-alike may mean something else: "|" would stand in for a broken bar. UTF-8 takes no flag.
+  const DWORD flags = codePage == kGbkCodePage ? WC_NO_BEST_FIT_CHARS : 0;
   const auto convert = [&](char* out, int room) {
-    return WideCharToMultiByte(codePage, 0, AsWchar(units.data()), units.size(), out, room, nullptr,
-                               nullptr);
+    return WideCharToMultiByte(codePage, flags, AsWchar(units.data()), units.size(), out, room,
+                               nullptr, nullptr);
   };
   std::string bytes(convert(nullptr, 0), '\0');
   bytes.resize(convert(bytes.data(), bytes.size()));

@@ -22,6 +22,9 @@ TEST_CASE("searching never matches inside a double-byte character") {
 TEST_CASE("wide text") {
   CHECK(GbkToWide(std::string("a") + kZhong + kCheng) == u"a中誠");
   CHECK(WideToText(u"中\u0E01") == std::string(kZhong) + "?");
+  const WideView withLookAlike = u"b¦c€";
+  CHECK(WideBytesToText(withLookAlike) == "b?c\x80");
+  CHECK(WideToText(u"中", platform::kUtf8CodePage) == "\xE4\xB8\xAD");
   CHECK(GbkToWide("\xE4\xB8\xAD", platform::kUtf8CodePage) == u"中");
   CHECK(GbkToWide({}).empty());
   CHECK(WideToText(nullptr).empty());
