@@ -12,7 +12,8 @@ namespace {
 constexpr std::uint64_t kExponentLimit = 1'000'000'000'000;
 
 // What a double holds without rounding.
-constexpr std::size_t kExactDigits = 15;
+constexpr std::size_t kMostExactDigits = 16;
+constexpr std::int64_t kLargestExactInteger = std::int64_t{1} << 53;
 constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -81,10 +82,13 @@ void Decimal::TakeDigits(WideView& text, bool behindPoint) {
 
 double Decimal::ToDouble() const noexcept {
   double magnitude = 0;
-  if (count_ <= kExactDigits && std::abs(exponent_) < std::ssize(kExactPowers)) {
-    // Both operands are exact, so the one operation rounds correctly.
-    std::int64_t integer = 0;
-    for (const char digit : Digits()) integer = integer * 10 + (digit - '0');
+  std::int64_t integer = 0;
+  for (const char digit : Digits().substr(0, kMostExactDigits))
+    integer = integer * 10 + (digit - '0');
+  if (count_ <= kMostExactDigits && integer <= kLargestExactInteger &&
+      std::abs(exponent_) < std::ssize(kExactPowers)) {
+    // Both operands are exact, so the one operation rounds correctly. Left to std::from_chars, it
+    // would be done on the x87 in the Windows build, and round twice.
     const double power = kExactPowers[std::abs(exponent_)];
     magnitude = exponent_ < 0 ? integer / power : integer * power;
   } else if (count_ > 0) {
